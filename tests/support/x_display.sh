@@ -44,11 +44,15 @@ qv_end() {
 
 qv_stop_display() { qv_end QV_XVFB_PID; }
 
-# Starts BINARY with its output to LOG, without the variables that would choose another Qt
-# platform, style, theme or scale than a plain session does.
+# Starts BINARY with its output to LOG on our display, as a plain X session starts it: without
+# the variables that a desktop sets to choose another style, theme, scale or font resolution.
+# Run from a Wayland desktop, it would otherwise open its windows there, where Qt's Wayland
+# platform is installed.
 qv_start_program() {
-  env -u QT_QPA_PLATFORM -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR -u QT_QPA_PLATFORMTHEME \
-    "$1" >"$2" 2>&1 &
+  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
+    -u QT_ENABLE_HIGHDPI_SCALING -u QT_SCALE_FACTOR_ROUNDING_POLICY -u QT_USE_PHYSICAL_DPI \
+    -u QT_FONT_DPI -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME -u WAYLAND_DISPLAY \
+    QT_QPA_PLATFORM=xcb "$1" >"$2" 2>&1 &
   QV_APP_PID=$!
 }
 
