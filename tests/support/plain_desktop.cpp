@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include "app/app.h"
@@ -10,11 +11,9 @@
 void UsePlainDesktop() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-  for (const char* name :
-       {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-        "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI",
-        "QT_FONT_DPI", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"}) {
-    qunsetenv(name);
+  // The names come from desktop_variables.txt, which the real-window test reads too.
+  for (const QByteArray& name : QByteArray(QUORVANE_DESKTOP_VARIABLES).split(',')) {
+    qunsetenv(name.constData());
   }
 }
 

@@ -5,6 +5,7 @@
 # Every wait is bounded: what does not happen in time fails with a line that says what was
 # awaited. The tools run in the C locale so that the numbers they print read the same everywhere.
 
+QV_SUPPORT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 QV_XVFB_PID=""
 QV_APP_PID=""
 QV_POLL="${QV_POLL:-0.02}"  # seconds between two looks
@@ -45,14 +46,15 @@ qv_end() {
 qv_stop_display() { qv_end QV_XVFB_PID; }
 
 # Starts BINARY with its output to LOG on our display, as a plain X session starts it: without
-# the variables that a desktop sets to choose another style, theme, scale or font resolution.
-# Run from a Wayland desktop, it would otherwise open its windows there, where Qt's Wayland
-# platform is installed.
+# the variables that a desktop sets to choose another style, theme, scale or font resolution
+# (desktop_variables.txt). Run from a Wayland desktop, it would otherwise open its windows there,
+# where Qt's Wayland platform is installed.
 qv_start_program() {
-  env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
-    -u QT_ENABLE_HIGHDPI_SCALING -u QT_SCALE_FACTOR_ROUNDING_POLICY -u QT_USE_PHYSICAL_DPI \
-    -u QT_FONT_DPI -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME -u WAYLAND_DISPLAY \
-    QT_QPA_PLATFORM=xcb "$1" >"$2" 2>&1 &
+  local plain=() name
+  while read -r name; do
+    if [[ "$name" =~ ^[A-Z_]+$ ]]; then plain+=(-u "$name"); fi
+  done <"$QV_SUPPORT/desktop_variables.txt"
+  env "${plain[@]}" -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$1" >"$2" 2>&1 &
   QV_APP_PID=$!
 }
 
