@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleFactory>
 #include <QStyleHints>
 #include <QTimer>
 
 #include "framework/controls.h"
 #include "framework/program_palette.h"
+#include "framework/program_style.h"
 #include "framework/qt_detail.h"
 #include "framework/window.h"
 #include "framework/window_widget.h"
@@ -127,7 +127,7 @@ Application::Application() : impl_(std::make_unique<Impl>()) {
   // A Wayland desktop knows the program's windows by this name: that of the installed
   // quorvane.desktop, whose name and icon it shows for them.
   QGuiApplication::setDesktopFileName(QStringLiteral("quorvane"));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(detail::MakeProgramStyle());
   // The windows look as their properties draw them on every desktop: a dark theme's light text
   // would be lost on their white grounds.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -24,11 +24,13 @@
 #include <QValidator>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 
 #include "framework/application.h"
 #include "framework/control_spec.h"
+#include "framework/program_style.h"
 #include "framework/qt_detail.h"
 #include "framework/services.h"
 #include "framework/text_services.h"
@@ -466,11 +468,56 @@ class RadioWidget : public QRadioButton {
   Qt::FocusPolicy ownPolicy_ = Qt::TabFocus;
 };
 
+// The frame of a scrolling text, drawn once more over the text's page and scroll bar: they lie a
+// point inside the frame, and between whole scales the device pixel that holds the frame's line
+// can go to them, whose ground would then cover the line. It lies over the text as a sibling, not
+// a child, so that the text's own scroll bars are never raised over it, and lets every click and
+// drop through.
+class FrameAbove : public QWidget {
+ public:
+  FrameAbove(QWidget* framed, std::function<void(QPainter&)> drawFrame)
+      : QWidget(framed->parentWidget()), framed_(*framed), drawFrame_(std::move(drawFrame)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    framed->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+        setGeometry(framed_.geometry());
+        break;
+      case QEvent::Show:
+      case QEvent::Hide:
+        setVisible(framed_.isVisibleTo(parentWidget()));
+        setGeometry(framed_.geometry());
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFrame_(painter);
+  }
+
+ private:
+  QWidget& framed_;
+  std::function<void(QPainter&)> drawFrame_;
+};
+
 // A multi-line text that takes no Tab: the key moves the focus on to the window's next control,
 // and does nothing where there is none.
 class TextAreaWidget : public QPlainTextEdit {
  public:
-  explicit TextAreaWidget(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+  explicit TextAreaWidget(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    new FrameAbove(this, [this](QPainter& painter) { drawFrame(&painter); });
+  }
 
  protected:
   // A Tab comes here only when no other control could take the focus, or with Ctrl or Alt held.
@@ -497,7 +544,10 @@ class GroupBoxWidget : public QGroupBox {
     const bool captioned = !title().isEmpty();
     // A captionless frame keeps a small margin above it; a caption takes its own line.
     const int frameTop = captioned ? metrics.height() + kFrameMargin : kFrameMargin;
-    DrawFrame(painter, QRectF(1, frameTop, width() - 1, height() - frameTop));
+    {
+      const detail::PixelFit fitted(painter, rect());
+      DrawFrame(painter, QRectF(1, frameTop, width() - 1, height() - frameTop));
+    }
     if (captioned) {
       painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                      QPalette::WindowText));

@@ -1,0 +1,240 @@
+// Every frame line that the windows draw, whole on a screen of the scale that ctest hands this
+// program (--scale=1.25 and the like): the tab panel's frame, the group boxes, the separators, the
+// fields' and the help text's borders and the buttons. This executable has a main() of its own:
+// every other widget test draws at scale 1.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QImage>
+#include <QTabBar>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "mainwindow/control_wnd.h"
+#include "support/plain_desktop.h"
+#include "support/window_checks.h"
+#include "windows/about_wnd.h"
+#include "windows/help_wnd.h"
+
+namespace {
+
+QByteArray gScale = "1";
+
+// How far a pixel stands out from the white page: its largest difference in a colour channel.
+int Contrast(QRgb pixel) {
+  return 255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+}
+
+enum class Side { kLeft, kTop, kRight, kBottom };
+
+const char* SideName(Side side) {
+  switch (side) {
+    case Side::kLeft:
+      return "left";
+    case Side::kTop:
+      return "top";
+    case Side::kRight:
+      return "right";
+    default:
+      return "bottom";
+  }
+}
+
+// One edge of a frame as the shot shows it: the line, parallel to the edge and no further in than
+// DEPTH pixels, that stands out most along the stretch FROM to TO of the edge. Its strength is the
+// contrast that nine in ten of the stretch's pixels reach, so that a line with gaps is a weak one;
+// a line that falls between two rows of pixels counts with both.
+struct Edge {
+  Side side;
+  int strength = 0;
+  int depth = 0;  // how far in from the control's edge the line was found
+};
+
+Edge FindEdge(const QImage& shot, const QRect& box, Side side, int from, int to, int depth) {
+  Edge best{side};
+  const bool vertical = side == Side::kLeft || side == Side::kRight;
+  for (int in = 0; in < depth; ++in) {
+    std::vector<int> along;
+    for (int at = from; at < to; ++at) {
+      int sum = 0;
+      for (int step = 0; step < 2; ++step) {
+        const int d = in + step;
+        int x = 0, y = 0;
+        if (vertical) {
+          x = side == Side::kLeft ? box.left() + d : box.right() - d;
+          y = at;
+        } else {
+          y = side == Side::kTop ? box.top() + d : box.bottom() - d;
+          x = at;
+        }
+        if (shot.rect().contains(x, y)) sum += Contrast(shot.pixel(x, y));
+      }
+      along.push_back(sum);
+    }
+    if (along.empty()) return best;
+    std::nth_element(along.begin(), along.begin() + along.size() / 10, along.end());
+    const int strength = along[along.size() / 10];
+    if (strength > best.strength) best = {side, strength, in};
+  }
+  return best;
+}
+
+// A control's frame in the shot, in the screen's pixels.
+struct Framed {
+  std::string name;
+  QRect box;                // the control as the screen's pixels cover it
+  std::vector<Side> sides;  // the edges that lie in the window, drawn as lines
+  int depth;                // how far in from the control's edge its frame may lie
+  int topDepth = 0;         // the same for the top edge, where it differs (below a caption)
+};
+
+QRect InPixels(const QWidget* top, const QWidget* widget, qreal ratio) {
+  const QRectF logical(widget->mapTo(top, QPoint(0, 0)), widget->size());
+  const QRectF device(logical.topLeft() * ratio, logical.size() * ratio);
+  return QRect(QPoint(int(std::floor(device.left())), int(std::floor(device.top()))),
+               QPoint(int(std::ceil(device.right())) - 1, int(std::ceil(device.bottom())) - 1));
+}
+
+// Every edge of the control's frame is there along its whole length, and none is much fainter
+// than the frame's strongest: a dropped line leaves the page, or the control's fill, in its place.
+::testing::AssertionResult WholeFrame(const QImage& shot, const Framed& framed, qreal ratio) {
+  const QRect& box = framed.box;
+  // The corners may be rounded: the middle of each edge is judged.
+  const int insetX = std::max(int(box.width() * 0.15), int(std::ceil(4 * ratio)));
+  const int insetY = std::max(int(box.height() * 0.15), int(std::ceil(4 * ratio)));
+  std::vector<Edge> edges;
+  for (Side side : framed.sides) {
+    const bool vertical = side == Side::kLeft || side == Side::kRight;
+    const int depth = side == Side::kTop && framed.topDepth ? framed.topDepth : framed.depth;
+    edges.push_back(vertical ? FindEdge(shot, box, side, box.top() + insetY,
+                                        box.bottom() + 1 - insetY, depth)
+                             : FindEdge(shot, box, side, box.left() + insetX,
+                                        box.right() + 1 - insetX, depth));
+  }
+  int strongest = 0;
+  for (const Edge& edge : edges) strongest = std::max(strongest, edge.strength);
+  std::string found;
+  bool whole = true;
+  for (const Edge& edge : edges) {
+    found += std::string(found.empty() ? "" : ", ") + SideName(edge.side) + " " +
+             std::to_string(edge.strength) + " at " + std::to_string(edge.depth);
+    // A line of the page's grey stands out by 20 at least, over the two rows it may fall on.
+    if (edge.strength < 20 || 2 * edge.strength < strongest) whole = false;
+  }
+  auto result = whole ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
+  return result << framed.name << " at " << RectText(box) << ": edges " << found;
+}
+
+// The frames that a window shows now, each edge found in a grab of the whole window.
+void ExpectWholeFrames(const fw::Window& window, const std::vector<Framed>& frames) {
+  const QImage shot = window.Widget()->grab().toImage();
+  for (const Framed& framed : frames) {
+    EXPECT_TRUE(WholeFrame(shot, framed, shot.devicePixelRatio())) << "at scale " << gScale.data();
+  }
+}
+
+// The visible framed controls of the main window's selected tab, and the tab panel's own frame:
+// its four sides, the top one beside the tab strip on either hand.
+std::vector<Framed> MainWindowFrames(const ControlWnd& main) {
+  QWidget* top = main.Widget();
+  const qreal ratio = top->devicePixelRatioF();
+  const int page = main.TabPanel1().Value();
+  std::vector<Framed> frames;
+  const auto add = [&](const fw::Control& control, std::vector<Side> sides, int depthPoints,
+                       int topDepthPoints = 0) {
+    frames.push_back({control.Name(), InPixels(top, control.Widget(), ratio), std::move(sides),
+                      int(std::ceil(depthPoints * ratio)), int(std::ceil(topDepthPoints * ratio))});
+  };
+  const std::vector<Side> all{Side::kLeft, Side::kTop, Side::kRight, Side::kBottom};
+  for (const fw::Object* object : main.Objects()) {
+    const auto* control = dynamic_cast<const fw::Control*>(object);
+    if (!control || !control->Widget()->isVisibleTo(top) ||
+        !control->Widget()->isVisible()) {
+      continue;
+    }
+    if (dynamic_cast<const fw::GroupBox*>(control)) {
+      // The caption stands above the top edge, which lies that much further in.
+      add(*control, all, 3, control->Widget()->height() / 4);
+    } else if (dynamic_cast<const fw::Separator*>(control)) {
+      add(*control, {Side::kTop}, control->Widget()->height());
+    } else if (dynamic_cast<const fw::PushButton*>(control)) {
+      add(*control, all, 3);
+    } else if (const auto* field = dynamic_cast<const fw::TextField*>(control)) {
+      add(*field, all, 3);
+    }
+  }
+  // The tab panel: its pane's frame starts halfway down the tab strip.
+  const QWidget* panel = main.TabPanel1().Widget();
+  const QTabBar* bar = panel->findChild<QTabBar*>();
+  const QRect box = InPixels(top, panel, ratio);
+  const int strip = int(std::ceil(bar->height() / 2.0 * ratio));
+  const QRect pane = box.adjusted(0, strip - int(std::ceil(2 * ratio)), 0, 0);
+  frames.push_back({"TabPanel1", pane, {Side::kLeft, Side::kRight, Side::kBottom},
+                    int(std::ceil(3 * ratio))});
+  const QRect barBox = InPixels(top, bar, ratio);
+  frames.push_back({"TabPanel1 beside the tabs on the left",
+                    QRect(pane.topLeft(), QPoint(barBox.left() - 1, pane.bottom())),
+                    {Side::kTop},
+                    int(std::ceil(5 * ratio))});
+  frames.push_back({"TabPanel1 beside the tabs on the right",
+                    QRect(QPoint(barBox.right() + 1, pane.top()), pane.bottomRight()),
+                    {Side::kTop},
+                    int(std::ceil(5 * ratio))});
+  (void)page;
+  return frames;
+}
+
+ControlWnd& OpenMainWindow() {
+  _LateStartup();
+  AboutWnd& about = AboutWnd::Get();
+  QApplication::processEvents();
+  EXPECT_DOUBLE_EQ(about.Widget()->devicePixelRatioF(), gScale.toDouble());
+  QTest::keyClick(about.Widget(), Qt::Key_Space);
+  ControlWnd& main = ControlWnd::Get();
+  QApplication::processEvents();
+  return main;
+}
+
+// Each tab, in its Related design, which shows the separators between the rows of r.
+TEST(FrameLines, EveryFrameOfEachTabIsWhole) {
+  ControlWnd& main = OpenMainWindow();
+  fw::RadioButton* related[] = {&main.RBtn(),  &main.RBtn1(), &main.RBtn2(),
+                                &main.RBtn3(), &main.RBtn4(), &main.RBtn5()};
+  for (int tab = 0; tab < 6; ++tab) {
+    SCOPED_TRACE("tab " + main.TabPanel1().TabCaption(tab));
+    main.TabPanel1().SetValue(tab);
+    related[tab]->SetValue(true);
+    QApplication::processEvents();
+    ExpectWholeFrames(main, MainWindowFrames(main));
+  }
+}
+
+// The help text lies one point beyond the window's left and top edges; its right and bottom edges
+// lie in the window.
+TEST(FrameLines, TheHelpTextsBorderIsWhole) {
+  ControlWnd& main = OpenMainWindow();
+  main.helpBtn().RaiseMouseDown(10, 10);
+  helpWnd& help = helpWnd::Get();
+  QApplication::processEvents();
+  QWidget* top = help.Widget();
+  const qreal ratio = top->devicePixelRatioF();
+  ExpectWholeFrames(help, {{"EditField1", InPixels(top, help.EditField1().Widget(), ratio),
+                            {Side::kRight, Side::kBottom}, int(std::ceil(3 * ratio))}});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--scale=", 8) == 0) gScale = argv[i] + 8;
+  }
+  return RunWidgetTests(argc, argv, [] { qputenv("QT_SCALE_FACTOR", gScale); });
+}
