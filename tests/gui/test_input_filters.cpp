@@ -439,6 +439,13 @@ TEST_F(InputFilters, AKeyOrAPasteAfterARealResultHidesIt) {
          Key(f, Qt::Key_V, Qt::ControlModifier);
        },
        "99.6750"},
+      // Shift+Tab as Qt delivers it: no text, so only its key code can bring it to the filter.
+      {"Shift+Tab", &ControlWnd::m1fld,
+       [](fw::TextField& f) {
+         f.SetFocus();
+         QTest::sendKeyEvent(QTest::Click, f.Widget(), Qt::Key_Backtab, "", Qt::ShiftModifier);
+       },
+       "99.67"},
   };
   for (const Case& c : cases) {
     EnterTab(0);
