@@ -106,6 +106,19 @@ bool KeyText(const QKeyEvent& event, std::string& key) {
   return true;
 }
 
+// The keypad's decimal key as the "." key, whichever of "." and "," the keyboard layout gives it:
+// the program reads "." as its decimal point in every locale. Nothing for any other key, and
+// for that key when it gives "." already. (With Num Lock off it is a Delete key, which stays so.)
+std::optional<QKeyEvent> AsDecimalPoint(const QKeyEvent& event) {
+  const bool decimalKey = (event.modifiers() & Qt::KeypadModifier) &&
+                          (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+  if (!decimalKey || event.text() == ".") return std::nullopt;
+  return std::make_optional<QKeyEvent>(event.type(), Qt::Key_Period, event.modifiers(),
+                                       event.nativeScanCode(), event.nativeVirtualKey(),
+                                       event.nativeModifiers(), ".", event.isAutoRepeat(),
+                                       event.count(), event.device());
+}
+
 // Whether a control loses the focus only for the moment a menu is worked: an open menu, or the
 // menu bar while its menus are worked by keys or slid through. Its selection stays meanwhile.
 bool LentToAMenu(const QFocusEvent& event) {
@@ -162,14 +175,13 @@ class LineEdit : public QLineEdit {
  protected:
   // Tab is taken by focus handling before keyPressEvent, so keys are judged here.
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::KeyPress) {
-      std::string key;
-      if (KeyText(static_cast<QKeyEvent&>(*e), key) && field_.RaiseKeyDown(key)) {
-        e->accept();
-        return true;
-      }
-    }
-    return QLineEdit::event(e);
+    if (e->type() != QEvent::KeyPress) return QLineEdit::event(e);
+    auto& typed = static_cast<QKeyEvent&>(*e);
+    std::optional<QKeyEvent> point = AsDecimalPoint(typed);
+    if (!point) return KeyPress(typed);
+    const bool handled = KeyPress(*point);
+    e->setAccepted(point->isAccepted());
+    return handled;
   }
 
   void paintEvent(QPaintEvent* event) override {
@@ -240,6 +252,16 @@ class LineEdit : public QLineEdit {
   }
 
  private:
+  // The KeyDown handler sees the key first; the field takes it unless the handler discards it.
+  bool KeyPress(QKeyEvent& event) {
+    std::string key;
+    if (KeyText(event, key) && field_.RaiseKeyDown(key)) {
+      event.accept();
+      return true;
+    }
+    return QLineEdit::event(&event);
+  }
+
   // Where QLineEdit lays out its text, before its own margins.
   QRect Contents() const {
     QStyleOptionFrame option;

@@ -194,6 +194,46 @@ TEST_F(InputFilters, EachFieldPassesOnlyItsSetInEachDesign) {
   }
 }
 
+// The keypad's decimal key types the program's decimal point whatever the layout gives it: a
+// German layout gives it ",", a US one "." (Num Lock on); with Num Lock off it is a Delete key.
+// Keypad 1, the key, keypad 5, as Qt delivers them, into a field that holds nothing.
+TEST_F(InputFilters, TheKeypadsDecimalKeyTypesThePointOnEveryLayoutWhereTheFieldTakesIt) {
+  struct Case {
+    const char* name;
+    FieldOf field;
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* textAfter;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"German keypad", &ControlWnd::m1fld, Qt::Key_Comma, ",", Qt::KeypadModifier, "1.5", 0},
+      {"US keypad", &ControlWnd::m1fld, Qt::Key_Period, ".", Qt::KeypadModifier, "1.5", 0},
+      {"German keypad into an N", &ControlWnd::n1fld, Qt::Key_Comma, ",", Qt::KeypadModifier,
+       "15", 1},
+      {"US keypad into an N", &ControlWnd::n1fld, Qt::Key_Period, ".", Qt::KeypadModifier, "15",
+       1},
+      {"main keyboard comma", &ControlWnd::m1fld, Qt::Key_Comma, ",", Qt::NoModifier, "15", 1},
+      {"keypad Delete, Num Lock off", &ControlWnd::m1fld, Qt::Key_Delete, "", Qt::KeypadModifier,
+       "15", 0},
+  };
+  EnterTab(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::TextField& field = (W().*c.field)();
+    field.SetText("");
+    field.SetFocus();
+    const int beepsBefore = beeps;
+    QWidget* edit = field.Widget();
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_1, "1", Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, edit, c.key, c.text, c.modifiers);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_5, "5", Qt::KeypadModifier);
+    EXPECT_EQ(field.Text(), c.textAfter);
+    EXPECT_EQ(beeps - beepsBefore, c.beeps);
+  }
+}
+
 TEST_F(InputFilters, AResultOnShowIsBlankedInTheFieldsMannerByEveryKey) {
   for (const FieldCase& c : kFields) {
     fw::TextField& field = Enter(c);
@@ -399,6 +439,13 @@ TEST_F(InputFilters, AKeyOrAPasteAfterARealResultHidesIt) {
          Key(f, Qt::Key_V, Qt::ControlModifier);
        },
        "99.6750"},
+      // Shift+Tab as Qt delivers it: no text, so only its key code can bring it to the filter.
+      {"Shift+Tab", &ControlWnd::m1fld,
+       [](fw::TextField& f) {
+         f.SetFocus();
+         QTest::sendKeyEvent(QTest::Click, f.Widget(), Qt::Key_Backtab, "", Qt::ShiftModifier);
+       },
+       "99.67"},
   };
   for (const Case& c : cases) {
     EnterTab(0);
