@@ -192,6 +192,93 @@ std::vector<Framed> MainWindowFrames(const ControlWnd& main) {
   return frames;
 }
 
+// Where the leftmost pixel that stands out by at least MINIMUM lies in the rows FROM to TO of the
+// shot, between the columns LEFT and RIGHT; RIGHT + 1 where none does.
+int LeftmostInk(const QImage& shot, int from, int to, int left, int right, int minimum) {
+  for (int x = left; x <= right; ++x) {
+    for (int y = from; y <= to; ++y) {
+      if (Contrast(shot.pixel(x, y)) >= minimum) return x;
+    }
+  }
+  return right + 1;
+}
+
+// A captioned group box's caption starts where its frame starts, at the box's left as laid out.
+void ExpectCaptionsAtTheFramesLeft(const ControlWnd& main, const QImage& shot) {
+  const qreal ratio = shot.devicePixelRatio();
+  const int slack = int(std::ceil(2 * ratio));
+  for (const fw::Object* object : main.Objects()) {
+    const auto* box = dynamic_cast<const fw::GroupBox*>(object);
+    if (!box || box->Caption().empty() || !box->Widget()->isVisible()) continue;
+    const QRect pixels = InPixels(main.Widget(), box->Widget(), ratio);
+    const int inset = int(pixels.height() * 0.15);
+    const Edge left = FindEdge(shot, pixels, Side::kLeft, pixels.top() + inset * 2,
+                               pixels.bottom() - inset, int(std::ceil(3 * ratio)));
+    const Edge top = FindEdge(shot, pixels, Side::kTop, pixels.left() + inset,
+                              pixels.right() - inset, pixels.height() / 4);
+    const int frameLeft = pixels.left() + left.depth;
+    const int captionLeft =
+        LeftmostInk(shot, pixels.top(), pixels.top() + top.depth - 1, pixels.left() - slack,
+                    pixels.right(), 96);
+    EXPECT_LE(frameLeft - pixels.left(), slack)
+        << box->Name() << ": the frame starts " << left.depth << " pixels in";
+    EXPECT_LE(std::abs(captionLeft - frameLeft), slack)
+        << box->Name() << ": the caption starts at " << captionLeft << ", the frame at "
+        << frameLeft;
+  }
+}
+
+// A separator is a light groove across its width: a grey line lighter than the text, a pixel or
+// two thick, never a solid dark line.
+void ExpectLightGrooves(const ControlWnd& main, const QImage& shot) {
+  const qreal ratio = shot.devicePixelRatio();
+  for (const fw::Object* object : main.Objects()) {
+    const auto* line = dynamic_cast<const fw::Separator*>(object);
+    if (!line || !line->Widget()->isVisible()) continue;
+    const QRect pixels = InPixels(main.Widget(), line->Widget(), ratio);
+    int darkest = 0, rows = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+      std::vector<int> across;
+      for (int x = pixels.left() + pixels.width() / 5; x < pixels.right() - pixels.width() / 5;
+           ++x) {
+        across.push_back(Contrast(shot.pixel(x, y)));
+      }
+      std::nth_element(across.begin(), across.begin() + across.size() / 2, across.end());
+      const int contrast = across[across.size() / 2];
+      darkest = std::max(darkest, contrast);
+      rows += contrast >= 24;
+    }
+    EXPECT_GE(darkest, 0x30) << line->Name() << " is not drawn";
+    EXPECT_LE(darkest, 0x80) << line->Name() << " is a dark line, not a light groove";
+    EXPECT_LE(rows, int(std::ceil(ratio))) << line->Name() << " is " << rows << " pixels thick";
+  }
+}
+
+// The row of tabs stands at the top of the tab panel, centred over it.
+void ExpectTheTabStripCentredAtTheTop(const ControlWnd& main, const QImage& shot) {
+  const qreal ratio = shot.devicePixelRatio();
+  const QWidget* panel = main.TabPanel1().Widget();
+  const QRect pixels = InPixels(main.Widget(), panel, ratio);
+  const int strip = int(panel->findChild<QTabBar*>()->height() / 2.0 * ratio) - 1;
+  const int left =
+      LeftmostInk(shot, pixels.top(), pixels.top() + strip - 1, pixels.left(), pixels.right(), 24);
+  int right = left;
+  int top = pixels.bottom();
+  for (int y = pixels.top() - int(std::ceil(2 * ratio)); y < pixels.top() + strip; ++y) {
+    for (int x = left; x <= pixels.right(); ++x) {
+      if (Contrast(shot.pixel(x, y)) < 24) continue;
+      right = std::max(right, x);
+      top = std::min(top, y);
+    }
+  }
+  const int slack = int(std::ceil(2 * ratio));
+  EXPECT_LE(std::abs((left + right) - (pixels.left() + pixels.right())), 2 * slack)
+      << "the tabs span " << left << " to " << right << " over a panel from " << pixels.left()
+      << " to " << pixels.right();
+  EXPECT_LE(std::abs(top - pixels.top()), slack)
+      << "the tabs start at " << top << ", the panel at " << pixels.top();
+}
+
 ControlWnd& OpenMainWindow() {
   _LateStartup();
   AboutWnd& about = AboutWnd::Get();
@@ -203,8 +290,10 @@ ControlWnd& OpenMainWindow() {
   return main;
 }
 
-// Each tab, in its Related design, which shows the separators between the rows of r.
-TEST(FrameLines, EveryFrameOfEachTabIsWhole) {
+// Each tab, in its Related design, which shows the separators between the rows of r: every frame
+// whole, each group box's caption over its frame's left, the separators light grooves and the
+// tabs centred over the panel.
+TEST(FrameLines, EveryFrameOfEachTabIsWholeAndInItsPlace) {
   ControlWnd& main = OpenMainWindow();
   fw::RadioButton* related[] = {&main.RBtn(),  &main.RBtn1(), &main.RBtn2(),
                                 &main.RBtn3(), &main.RBtn4(), &main.RBtn5()};
@@ -214,6 +303,10 @@ TEST(FrameLines, EveryFrameOfEachTabIsWhole) {
     related[tab]->SetValue(true);
     QApplication::processEvents();
     ExpectWholeFrames(main, MainWindowFrames(main));
+    const QImage shot = main.Widget()->grab().toImage();
+    ExpectCaptionsAtTheFramesLeft(main, shot);
+    ExpectLightGrooves(main, shot);
+    ExpectTheTabStripCentredAtTheTop(main, shot);
   }
 }
 
