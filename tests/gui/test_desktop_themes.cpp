@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/desktop_themes.h"
 #include "support/program_colours.h"
 
@@ -17,6 +19,15 @@ TEST(DarkDesktop, ColoursChangedWhileTheWindowsShowLeaveTheirLook) {
   ExpectProgramColours("on a plain desktop");
   HandOverDarkTheme();
   ExpectProgramColours("after the desktop turned dark");
+}
+
+// A palette for one kind of control stands in front of the application's for that kind, which
+// the program's own palette, standing as it was, would not undo.
+TEST(DarkDesktop, APaletteHandedOverForOneKindOfControlAloneLeavesTheLook) {
+  for (const char* kind : ThemedKinds()) {
+    HandOverDarkPalette(kind);
+    ExpectProgramColours(std::string("after a dark palette handed over for ") + kind + " alone");
+  }
 }
 
 TEST(DarkDesktop, ASwitchOfTheDesktopToADarkThemeLeavesTheLook) {

@@ -32,13 +32,21 @@ QPalette DarkDesktopPalette() {
   return dark;
 }
 
+const std::vector<const char*>& ThemedKinds() {
+  static const std::vector<const char*> kinds{
+      "QAbstractButton", "QRadioButton", "QTabBar",          "QLabel",    "QGroupBox",
+      "QMenu",           "QMenuBar",     "QMessageBoxLabel", "QLineEdit", "QTextEdit"};
+  return kinds;
+}
+
+void HandOverDarkPalette(const char* kind) {
+  QApplication::setPalette(DarkDesktopPalette(), kind);
+}
+
 void HandOverDarkTheme() {
   const QPalette dark = DarkDesktopPalette();
   QApplication::setPalette(dark);
-  for (const char* kind : {"QAbstractButton", "QRadioButton", "QTabBar", "QLabel", "QGroupBox",
-                           "QMenu", "QMenuBar", "QMessageBoxLabel", "QLineEdit", "QTextEdit"}) {
-    QApplication::setPalette(dark, kind);
-  }
+  for (const char* kind : ThemedKinds()) HandOverDarkPalette(kind);
   QToolTip::setPalette(dark);
 }
 

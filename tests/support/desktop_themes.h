@@ -4,11 +4,18 @@
 // a dark palette handed over in process, and the qt6ct platform theme with a colour scheme of the
 // test's choosing.
 
+#include <vector>
+
 class QPalette;
 
 // A dark desktop's colours: light text on dark grounds, dark buttons and menus.
 QPalette DarkDesktopPalette();
 
+// The kinds of control that a platform theme colours on its own, among them those the program
+// shows: the class names that it hands a palette over for.
+const std::vector<const char*>& ThemedKinds();
+// Hands a dark desktop's colours over for one kind of control alone, as a platform theme does.
+void HandOverDarkPalette(const char* kind);
 // Hands the application a dark desktop's colours as a platform theme does: one palette for the
 // whole program and one for each kind of control that the theme colours on its own.
 void HandOverDarkTheme();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -11,8 +12,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <vector>
 
 #include "mainwindow/control_wnd.h"
 #include "support/hang_guard.h"
@@ -51,7 +54,24 @@ std::string Hex(QRgb colour) {
 
 constexpr int kBlackInk = 64;      // the darkest of black text, smoothed at its edges
 constexpr int kLightGround = 200;  // a light button, tab, menu or box, of any shade of grey
+constexpr int kFainter = 100;      // the least by which an item that cannot act is lighter
 constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kProgramBlue = 0xFF308CC6u;  // the ground of selected text
+// Far fewer pixels of the blue than a selected number shows; a selection in another colour
+// shows none.
+constexpr int kSelectionPixels = 100;
+
+// How many pixels of the area, as far as it lies in the shot, are of the colour.
+int PixelsOf(const QImage& shot, const QRect& part, QRgb colour) {
+  const QRect area = part & shot.rect();
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if ((shot.pixel(x, y) | 0xFF000000u) == colour) ++count;
+    }
+  }
+  return count;
+}
 
 // Black text on the window's white ground.
 void ExpectBlackOnWhite(const QImage& shot, const QRect& area, const std::string& what) {
@@ -74,6 +94,18 @@ QImage Shot(const fw::Window& window) {
 // Where a widget lies in its window's picture.
 QRect In(const fw::Window& window, const QWidget* widget, const QRect& part) {
   return part.translated(widget->mapTo(window.Widget(), QPoint(0, 0)));
+}
+
+// Selects the whole text of a control as the user does, with Ctrl+A while it has the focus in the
+// active window, and finds the selection drawn on the program's blue.
+void ExpectSelectionInBlue(const fw::Window& window, fw::Control& text, const std::string& what) {
+  ASSERT_TRUE(ActivateWindow(window));
+  text.SetFocus();
+  QTest::keyClick(text.Widget(), Qt::Key_A, Qt::ControlModifier);
+  const QWidget* widget = text.Widget();
+  EXPECT_GE(PixelsOf(Shot(window), In(window, widget, widget->rect()), kProgramBlue),
+            kSelectionPixels)
+      << what << ": its selection shows too little of the blue " << Hex(kProgramBlue);
 }
 
 void ExpectMainWindow(const std::string& when) {
@@ -110,6 +142,43 @@ void ExpectMainWindow(const std::string& when) {
   ExpectBlackOnLight(menu->grab().toImage(), menu->rect().adjusted(2, 2, -2, -2),
                      "the File menu " + when);
   menu->hide();
+}
+
+// With the focus in an empty input field and text on the clipboard, only Paste of the Edit items
+// can act, and each of the others is drawn fainter than it.
+void ExpectEditMenu(const std::string& when) {
+  ControlWnd& main = ControlWnd::Get();
+  ASSERT_TRUE(ActivateWindow(main));
+  main.m1fld().SetText("");
+  main.m1fld().SetFocus();
+  QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+  QMenu* edit = OpenMenu(main, "EditMenu");
+  ASSERT_TRUE(edit && edit->isVisible());
+  //                                  Undo   Cut    Copy   Paste Clear  Select All
+  const std::vector<bool> canAct{false, false, false, true, false, false};
+  EXPECT_EQ(EditItemStates(main), canAct) << "the Edit menu " << when;
+  const QImage shot = edit->grab().toImage();
+  const QRect inside = edit->rect().adjusted(2, 2, -2, -2);  // within the menu's frame
+  const auto ink = [&](const char* item) {
+    return DrawnIn(shot, edit->actionGeometry(ItemOf(main, item)) & inside).ink;
+  };
+  const QRgb paste = ink("EditPaste");
+  EXPECT_LE(qGray(paste), kBlackInk) << "Paste " << when << " is " << Hex(paste);
+  for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditClear", "EditSelectAll"}) {
+    const QRgb faint = ink(item);
+    EXPECT_GE(qGray(faint), qGray(paste) + kFainter)
+        << item << ", which cannot act " << when << ", is drawn " << Hex(faint)
+        << ", too near Paste's " << Hex(paste);
+  }
+  edit->hide();
+}
+
+// A number selected in an input field.
+void ExpectSelectedField(const std::string& when) {
+  ControlWnd& main = ControlWnd::Get();
+  main.m1fld().SetText("12.5");
+  ExpectSelectionInBlue(main, main.m1fld(), "the number in m1fld " + when);
+  main.m1fld().SetText("");
 }
 
 void ExpectTooltip(const std::string& when) {
@@ -171,6 +240,9 @@ void ExpectHelpWindow(const std::string& when) {
   const QWidget* text = help.EditField1().Widget();
   ExpectBlackOnWhite(Shot(help), In(help, text, text->rect().adjusted(4, 4, -24, -4)),
                      "the help text " + when);
+  ExpectSelectionInBlue(help, help.EditField1(), "the help text " + when);
+  // Back to nothing selected, as the next look at the text expects.
+  QTest::keyClick(help.EditField1().Widget(), Qt::Key_Home, Qt::ControlModifier);
 }
 
 }  // namespace
@@ -181,6 +253,8 @@ void ExpectProgramColours(const std::string& when) {
   ExpectAboutWindow(when);
   ExpectHelpWindow(when);
   ExpectMainWindow(when);
+  ExpectEditMenu(when);
+  ExpectSelectedField(when);
   ExpectTooltip(when);
   ExpectMessageBox(when);
 }

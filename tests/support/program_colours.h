@@ -7,6 +7,7 @@
 #include <string>
 
 // Makes and shows the main, About and help windows where they are not made yet, lets the events
-// run out and checks what each draws, also an open menu, a tooltip and the message box that a
-// Calculate with empty fields brings. WHEN names the moment in the failures.
+// run out and checks what each draws, also an open menu, text selected in a field and in the help
+// text, the Edit menu's items that cannot act, a tooltip and the message box that a Calculate with
+// empty fields brings. WHEN names the moment in the failures.
 void ExpectProgramColours(const std::string& when);

@@ -12,13 +12,11 @@ namespace {
 
 constexpr int kStartFont = 11;
 
-TEST(Qt6ctTheme, TheDarkerSchemeFromTheStartLeavesEveryWindowsLook) {
-  AwaitQt6ct(kStartFont);
-  ExpectProgramColours("under qt6ct's darker scheme");
-}
-
-// qt6ct takes in a changed configuration while the program runs; the new font shows when.
-TEST(Qt6ctTheme, SchemesSwitchedWhileTheWindowsShowLeaveTheirLook) {
+// qt6ct hands its palette over only to a program that had set none of its own when qt6ct first
+// read its configuration, which this one does as it starts: a scheme switched later reaches it as
+// a theme change and a new font alone, the font showing when qt6ct has taken the switch in. A
+// palette that a theme does hand over later is put right on the dark desktops of another test.
+TEST(Qt6ctTheme, TheDarkerSchemeFromTheStartAndSchemesSwitchedLaterLeaveEveryWindowsLook) {
   AwaitQt6ct(kStartFont);
   ExpectProgramColours("under qt6ct's darker scheme");
   SwitchQt6ct(false, 10);
