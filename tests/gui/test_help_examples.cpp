@@ -1,8 +1,9 @@
 // The help texts read as a user reads them. Each worked example is typed as it is printed: the
 // design that its heading names is clicked, the values of its rows and columns are typed into the
 // fields that the row and the column name, and Calculate shows what its result line states.
-// Every range that a text states is the panel's own, and every field length that a text states is
-// the field's limit.
+// Every range that a text states is the panel's own, every field length that a text states is
+// the field's limit, and what a text says of impossible correlations, of percentages and of the
+// order of two df is what the panel does.
 
 #include <gtest/gtest.h>
 
@@ -803,6 +804,101 @@ TEST_F(HelpExamples, EveryStatedFieldLengthIsTheFieldsLimit) {
   }
   for (const StatedLength& l : StatedLengths()) {
     EXPECT_TRUE(found.count(&l)) << "no longer stated in tab " << l.tab << ": " << l.before;
+  }
+}
+
+// The groups of the first match of EXPRESSION in the help text of the tab, read as one line; none,
+// with a failure, when the text no longer says so.
+std::vector<std::string> Statement(int tab, const std::string& expression) {
+  const std::string text = OneLine(HelpText(tab));
+  std::smatch match;
+  if (!std::regex_search(text, match, std::regex(expression))) {
+    ADD_FAILURE() << "the help of tab " << tab << " no longer says: " << expression;
+    return {};
+  }
+  return {match.begin() + 1, match.end()};
+}
+
+const Anchor& ExampleOf(int tab, int number) {
+  return *std::find_if(Anchors().begin(), Anchors().end(),
+                       [&](const Anchor& a) { return a.tab == tab && a.number == number; });
+}
+
+// The inputs with the text of one field put in place of the one given.
+Inputs With(Inputs inputs, const std::string& field, const std::string& text) {
+  for (auto& input : inputs) {
+    if (input.first == field) input.second = text;
+  }
+  return inputs;
+}
+
+// The three correlations that the Correlations help gives as unable to occur together in one set
+// of data are refused so by the Related design, typed as its three with the N of its example.
+TEST_F(HelpExamples, TheCorrelationsStatedAsImpossibleAreRefused) {
+  const std::vector<std::string> stated =
+      Statement(2, R"(\(([-+]?\.\d+), ([-+]?\.\d+) and ([-+]?\.\d+), for example, cannot\))");
+  ASSERT_EQ(stated.size(), 3u);
+  Inputs inputs = ExampleOf(2, 2).inputs;
+  inputs = With(inputs, "r2Fld1", stated[0]);
+  inputs = With(inputs, "r2Fld2", stated[1]);
+  inputs = With(inputs, "n22fld", stated[2]);
+  ASSERT_TRUE(Enter(2, "Related", inputs));
+  Calculate(2);
+  EXPECT_EQ(messages, std::vector<std::string>{"These three correlations cannot occur together"})
+      << stated[0] << ", " << stated[1] << " and " << stated[2];
+  EXPECT_FALSE(Results(2).statistic.Visible());
+}
+
+// The Proportions help says how a percentage is typed ("80% is .80"). Typed so in place of each
+// worked example's proportion of that size, the fraction gives the example's result; the
+// percentage itself is refused, with the cursor in its field, rather than read some other way.
+TEST_F(HelpExamples, APercentageIsTypedAsTheProportionsHelpSays) {
+  const std::vector<std::string> stated = Statement(3, R"((\d+)% is (\.\d+)\b)");
+  ASSERT_EQ(stated.size(), 2u);
+  const std::string& percentage = stated[0];
+  const std::string& fraction = stated[1];
+  int tried = 0;
+  for (const Anchor& example : Anchors()) {
+    if (example.tab != 3) continue;
+    for (const auto& [field, text] : example.inputs) {
+      if (ReadNumber(text) != ReadNumber(percentage) / 100) continue;
+      ++tried;
+      SCOPED_TRACE("example " + IntText(example.number) + ", " + field);
+      ASSERT_TRUE(Enter(3, example.design, With(example.inputs, field, fraction)));
+      Calculate(3);
+      EXPECT_TRUE(messages.empty()) << fraction << ": " << LastMessage();
+      EXPECT_EQ(Results(3).statistic.Text(), SignedThreeDecimals(example.statistic)) << fraction;
+      EXPECT_TRUE(PAgrees(Results(3).p.Text(), ExactP(example))) << fraction;
+
+      ASSERT_TRUE(Enter(3, example.design, With(example.inputs, field, percentage)));
+      Calculate(3);
+      EXPECT_EQ(messages.size(), 1u) << percentage << " was taken";
+      EXPECT_EQ(FocusedName(), field) << percentage << ": " << LastMessage();
+      EXPECT_FALSE(Results(3).statistic.Visible()) << percentage;
+    }
+  }
+  EXPECT_GT(tried, 0) << "no worked example has a proportion of " << percentage << "%";
+}
+
+// The Variances help shows the Independent design's df by an example, numerator first: N - 1 of
+// the sample with the larger variance. The panel prints just that for the worked example, typed
+// as printed and with its two samples exchanged, variance and N together.
+TEST_F(HelpExamples, TheVariancesDfAreShownAsTheHelpsExample) {
+  const std::vector<std::string> stated = Statement(
+      1, R"(numerator first: N - 1 of the sample with the larger variance, then N - 1 of the )"
+         R"(other \(([^)]*)\))");
+  ASSERT_EQ(stated.size(), 1u);
+  const Inputs& printed = ExampleOf(1, 1).inputs;
+  const std::map<std::string, std::string> otherSample = {
+      {"var1Fld", "var2Fld"}, {"var2Fld", "var1Fld"}, {"n1fld1", "n2fld1"}, {"n2fld1", "n1fld1"}};
+  Inputs exchanged;
+  for (const auto& [field, text] : printed) exchanged.emplace_back(otherSample.at(field), text);
+  for (const auto& [how, inputs] : {std::pair{"as printed", printed}, {"exchanged", exchanged}}) {
+    SCOPED_TRACE(how);
+    ASSERT_TRUE(Enter(1, "Independent", inputs));
+    Calculate(1);
+    EXPECT_TRUE(messages.empty()) << LastMessage();
+    EXPECT_EQ(Results(1).df.Text(), stated[0]);
   }
 }
 

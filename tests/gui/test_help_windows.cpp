@@ -123,7 +123,8 @@ std::string PlaceOf(const fw::Window& window) {
 // windows stand one step apart: the first 40 points in from the top left corner of the screen's
 // free area, each next one 24 points to the right of and below the one before, so that none
 // hides the title of another. One opened anew after a close goes one step on from the newest
-// one still open, not onto the place of one that is.
+// one still open, not onto the place of one that is; after eight steps the cascade starts again
+// at the first place, so that it never walks off the screen.
 TEST(HelpWindows, EachOpensOneStepOnFromTheOneBefore) {
   // As after start-up: the About window has given way to the main window.
   AboutWnd::Get().Hide();
@@ -149,10 +150,15 @@ TEST(HelpWindows, EachOpensOneStepOnFromTheOneBefore) {
     EXPECT_EQ(PlaceOf(*help), PlaceText(first + tab * step)) << Heading(*help);
   }
 
-  PanelHelp(2).Close();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const HelpWindow* again = open(2);
-  EXPECT_EQ(PlaceOf(*again), PlaceText(first + 6 * step)) << "one step on from the newest";
+  // Six windows at most are open at once: each further place is taken by one closed and opened
+  // again, the seventh to the tenth.
+  for (int place = 6, tab = 2; place < 10; ++place, ++tab) {
+    PanelHelp(tab).Close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const HelpWindow* again = open(tab);
+    EXPECT_EQ(PlaceOf(*again), PlaceText(first + (place % 8) * step))
+        << "the window opened " << place + 1 << "th";
+  }
 }
 
 TEST(HelpWindows, TwoClicksLeaveOneWindow) {

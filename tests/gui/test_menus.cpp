@@ -1,18 +1,25 @@
-// The Edit menu reached from another menu, by the pointer or by keys, in the main window and in a
-// help window: its items follow, and act on, the text control that the user left the focus in.
+// The Edit menu in the main window and in a help window: each item shows its shortcut beside it,
+// and, reached from another menu by the pointer or by keys, its items follow, and act on, the
+// text control that the user left the focus in.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/control_wnd.h"
@@ -20,6 +27,85 @@
 #include "windows/help_wnd.h"
 
 namespace {
+
+// The stretches of a row of the drawn menu that hold ink, from left to right: the columns in
+// which a pixel differs from the row's ground (its commonest colour), joined across gaps
+// narrower than GAP pixels, so that the words of one caption make one stretch.
+std::vector<std::pair<int, int>> InkRuns(const QImage& shot, const QRect& row, int gap) {
+  std::map<QRgb, int> colours;
+  for (int y = row.top(); y <= row.bottom(); ++y) {
+    for (int x = row.left(); x <= row.right(); ++x) ++colours[shot.pixel(x, y)];
+  }
+  const QRgb ground = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) {
+                        return a.second < b.second;
+                      })->first;
+  std::vector<std::pair<int, int>> runs;
+  for (int x = row.left(); x <= row.right(); ++x) {
+    bool ink = false;
+    for (int y = row.top(); y <= row.bottom() && !ink; ++y) {
+      ink = std::abs(qGray(shot.pixel(x, y)) - qGray(ground)) > 40;
+    }
+    if (!ink) continue;
+    if (!runs.empty() && x - runs.back().second <= gap) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  return runs;
+}
+
+// Opened with a click on its title, the Edit menu shows each item's shortcut in a column of its
+// own to the right of every caption, as wide as the shortcut's text drawn in the menu's font;
+// Clear has none, and its row holds its caption alone. So in the main window and in a help
+// window, whose bar is the same.
+TEST(EditMenu, ShowsEachShortcutBesideItsItem) {
+  const std::vector<std::pair<const char*, const char*>> shortcuts = {
+      {"EditUndo", "Ctrl+Z"},  {"EditCut", "Ctrl+X"}, {"EditCopy", "Ctrl+C"},
+      {"EditPaste", "Ctrl+V"}, {"EditClear", ""},     {"EditSelectAll", "Ctrl+A"},
+  };
+  ControlWnd& main = ControlWnd::Get();
+  helpWnd2& help = helpWnd2::Get();
+  for (const fw::Window* window :
+       {static_cast<const fw::Window*>(&main), static_cast<const fw::Window*>(&help)}) {
+    SCOPED_TRACE(window == &main ? "the main window" : "a help window");
+    ASSERT_TRUE(ActivateWindow(*window));
+    QMenu* edit = OpenMenu(*window, "EditMenu");
+    ASSERT_TRUE(edit && edit->isVisible());
+    const QImage shot = edit->grab().toImage();
+    edit->hide();
+    const QFontMetrics metrics(edit->font());
+    const int gap = metrics.horizontalAdvance(QStringLiteral("  "));
+    // The menu's frame is drawn at its edges, not in the rows.
+    const QRect inside = edit->rect().adjusted(2, 2, -2, -2);
+    std::map<std::string, std::vector<std::pair<int, int>>> rows;
+    int captionsEnd = 0;
+    for (const auto& [item, shortcut] : shortcuts) {
+      const QRect row = edit->actionGeometry(ItemOf(*window, item)).intersected(inside);
+      rows[item] = InkRuns(shot, row, gap);
+      ASSERT_FALSE(rows[item].empty()) << item << " shows no caption";
+      captionsEnd = std::max(captionsEnd, rows[item].front().second);
+    }
+    for (const auto& [item, shortcut] : shortcuts) {
+      const auto& runs = rows[item];
+      if (!*shortcut) {
+        EXPECT_EQ(runs.size(), 1u) << item << " shows more than its caption";
+        continue;
+      }
+      if (runs.size() != 2) {
+        ADD_FAILURE() << item << " shows " << runs.size()
+                      << " stretches of ink, not its caption and " << shortcut;
+        continue;
+      }
+      EXPECT_GT(runs[1].first, captionsEnd)
+          << item << ": " << shortcut << " not beside the captions";
+      const int drawn = runs[1].second - runs[1].first + 1;
+      const int width = metrics.tightBoundingRect(QString::fromUtf8(shortcut)).width();
+      EXPECT_LE(std::abs(drawn - width), 3)
+          << item << ": " << drawn << " pixels drawn where " << shortcut << " takes " << width;
+    }
+  }
+}
 
 // The ways from an open File menu to the Edit menu.
 enum class Way { SlideThePointer, AltFEscAltE, AltFRight };
