@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installed program on a virtual display, as a user starts it: the About window appears and
 # is photographed, its timer gives way to the main window, a turn of the wheel over the tabs keeps
-# what was typed, each tab is chosen by a click on its caption and photographed,
-# the Means help button opens a help window, whose About item shows the About window again until
-# a key press. The titles and window types are checked as the X server holds them, and every
+# what was typed, the keypad's decimal key types the point on a German layout, each tab is chosen
+# by a click on its caption and photographed, the Means help button opens a help window, whose
+# About item shows the About window again until a key press. The titles and window types are checked as the X server holds them, and every
 # picture for its size and colours.
 # Usage: real_window.sh BUILD_DIR OUT_DIR
 set -euo pipefail
@@ -13,7 +13,7 @@ out="$2"
 
 # Every tool first: one that is missing would otherwise show only as a window that never came.
 missing=()
-for tool in cmake Xvfb xdotool xprop xwininfo import identify compare convert awk; do
+for tool in cmake Xvfb xdotool setxkbmap xprop xwininfo import identify compare convert awk; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if ((${#missing[@]})); then
@@ -116,6 +116,22 @@ xdotool key ctrl+a type --delay 20 '12345678'
 await_typed "$out/wheeled.png" "$out/typed.png"
 ((apart <= QV_OTHER_PICTURE)) ||
   { echo "the wheel over the tabs changed the panel ($apart pixels apart)"; exit 1; }
+
+# The keypad's decimal key types the decimal point on a layout whose key gives a comma: typed on
+# the keypad of a German layout, 1234.5678 shows as it does typed on the main keys. The keypad
+# gives digits there whatever Num Lock says, which the virtual display cannot switch.
+xdotool key ctrl+a type --delay 20 '1234.5678'
+await_typed "$out/point.png" "$out/wheeled.png"
+setxkbmap -layout de -option numpad:mac
+xdotool key ctrl+a BackSpace
+await_typed "$out/emptied.png" "$out/point.png"
+xdotool key KP_1 KP_2 KP_3 KP_4 KP_Separator KP_5 KP_6 KP_7 KP_8
+await_typed "$out/keypad.png" "$out/emptied.png"
+setxkbmap -layout us -option ''
+apart="$(qv_pixels_apart "$out/point.png" "$out/keypad.png")"
+((apart >= 0 && apart <= 40)) ||
+  { echo "1234.5678 on a German layout's keypad shows otherwise ($apart pixels apart)"; exit 1; }
+rm "$out/point.png" "$out/emptied.png" "$out/keypad.png"
 
 # A click on each tab caption chooses that tab.
 for i in $(seq 1 $((${#names[@]} - 1))); do
