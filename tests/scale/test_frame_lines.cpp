@@ -146,7 +146,6 @@ void ExpectWholeFrames(const fw::Window& window, const std::vector<Framed>& fram
 std::vector<Framed> MainWindowFrames(const ControlWnd& main) {
   QWidget* top = main.Widget();
   const qreal ratio = top->devicePixelRatioF();
-  const int page = main.TabPanel1().Value();
   std::vector<Framed> frames;
   const auto add = [&](const fw::Control& control, std::vector<Side> sides, int depthPoints,
                        int topDepthPoints = 0) {
@@ -156,19 +155,15 @@ std::vector<Framed> MainWindowFrames(const ControlWnd& main) {
   const std::vector<Side> all{Side::kLeft, Side::kTop, Side::kRight, Side::kBottom};
   for (const fw::Object* object : main.Objects()) {
     const auto* control = dynamic_cast<const fw::Control*>(object);
-    if (!control || !control->Widget()->isVisibleTo(top) ||
-        !control->Widget()->isVisible()) {
-      continue;
-    }
+    if (!control || !control->Widget()->isVisible()) continue;
     if (dynamic_cast<const fw::GroupBox*>(control)) {
       // The caption stands above the top edge, which lies that much further in.
       add(*control, all, 3, control->Widget()->height() / 4);
     } else if (dynamic_cast<const fw::Separator*>(control)) {
       add(*control, {Side::kTop}, control->Widget()->height());
-    } else if (dynamic_cast<const fw::PushButton*>(control)) {
+    } else if (dynamic_cast<const fw::PushButton*>(control) ||
+               dynamic_cast<const fw::TextField*>(control)) {
       add(*control, all, 3);
-    } else if (const auto* field = dynamic_cast<const fw::TextField*>(control)) {
-      add(*field, all, 3);
     }
   }
   // The tab panel: its pane's frame starts halfway down the tab strip.
@@ -188,7 +183,6 @@ std::vector<Framed> MainWindowFrames(const ControlWnd& main) {
                     QRect(QPoint(barBox.right() + 1, pane.top()), pane.bottomRight()),
                     {Side::kTop},
                     int(std::ceil(5 * ratio))});
-  (void)page;
   return frames;
 }
 
