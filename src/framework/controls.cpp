@@ -498,7 +498,7 @@ class RadioWidget : public QRadioButton {
 class FrameAbove : public QWidget {
  public:
   FrameAbove(QWidget* framed, std::function<void(QPainter&)> drawFrame)
-      : QWidget(framed->parentWidget()), framed_(*framed), drawFrame_(std::move(drawFrame)) {
+      : QWidget(framed->parentWidget()), drawFrame_(std::move(drawFrame)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -506,19 +506,14 @@ class FrameAbove : public QWidget {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::Move:
-      case QEvent::Resize:
-        setGeometry(framed_.geometry());
-        break;
-      case QEvent::Show:
-      case QEvent::Hide:
-        setVisible(framed_.isVisibleTo(parentWidget()));
-        setGeometry(framed_.geometry());
-        break;
-      default:
-        break;
+  // Lies where the text lies, and shows while it shows.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+        type == QEvent::Hide) {
+      const auto* framed = static_cast<QWidget*>(watched);
+      setGeometry(framed->geometry());
+      setVisible(framed->isVisibleTo(parentWidget()));
     }
     return false;
   }
@@ -528,7 +523,6 @@ class FrameAbove : public QWidget {
   }
 
  private:
-  QWidget& framed_;
   std::function<void(QPainter&)> drawFrame_;
 };
 

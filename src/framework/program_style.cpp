@@ -6,6 +6,7 @@
 #include <QStyleOption>
 #include <QTransform>
 #include <cmath>
+#include <optional>
 
 namespace fw::detail {
 
@@ -17,14 +18,14 @@ PixelFit::PixelFit(QPainter& painter, const QRectF& rect) : painter_(painter) {
   const QRectF device = toDevice.mapRect(rect);
   // Edges a hair off a whole pixel are on it: no sliver of a pixel is taken from the rect.
   constexpr qreal kHair = 1.0 / 64;
-  const QRectF whole(QPointF(std::ceil(device.left() - kHair), std::ceil(device.top() - kHair)),
-                     QPointF(std::floor(device.right() + kHair),
-                             std::floor(device.bottom() + kHair)));
+  const QRectF whole(
+      QPointF(std::ceil(device.left() - kHair), std::ceil(device.top() - kHair)),
+      QPointF(std::floor(device.right() + kHair), std::floor(device.bottom() + kHair)));
   if (whole.isEmpty() || whole == device) return;
-  const QTransform fit = QTransform::fromTranslate(-device.left(), -device.top()) *
-                         QTransform::fromScale(whole.width() / device.width(),
-                                               whole.height() / device.height()) *
-                         QTransform::fromTranslate(whole.left(), whole.top());
+  const QTransform fit =
+      QTransform::fromTranslate(-device.left(), -device.top()) *
+      QTransform::fromScale(whole.width() / device.width(), whole.height() / device.height()) *
+      QTransform::fromTranslate(whole.left(), whole.top());
   // The world transform that, followed by the painter's own mapping to the device, draws as
   // before and then fits: world' = toDevice * fit * toDevice^-1 * world.
   painter_.setWorldTransform(toDevice * fit * toDevice.inverted() * painter_.worldTransform());
@@ -36,47 +37,19 @@ PixelFit::~PixelFit() {
 
 namespace {
 
-// Fusion, with every frame and panel that outlines a control drawn fitted to whole pixels.
+// Fusion, with the outline of a framed panel fitted to whole pixels: Fusion draws it unsmoothed
+// along the panel's outermost point, where the pixel may go to the neighbour. The outlines of
+// fields and buttons it smooths and lays half a point in, so that they keep most of each line in
+// the control's own pixels at any scale.
 class ProgramStyle : public QProxyStyle {
  public:
   ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (!OutlinesItsRect(element)) {
-      QProxyStyle::drawPrimitive(element, option, painter, widget);
-      return;
-    }
-    const PixelFit fitted(*painter, option->rect);
+    std::optional<PixelFit> fitted;
+    if (element == PE_Frame) fitted.emplace(*painter, option->rect);
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-  }
-
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    // A tab's outline; its caption is drawn apart.
-    if (element != CE_TabBarTabShape) {
-      QProxyStyle::drawControl(element, option, painter, widget);
-      return;
-    }
-    const PixelFit fitted(*painter, option->rect);
-    QProxyStyle::drawControl(element, option, painter, widget);
-  }
-
- private:
-  // The elements that draw lines along the edges of the rect they are given. A separator's line
-  // runs through its middle, where no neighbour reaches, and Qt draws it on whole pixels itself.
-  static bool OutlinesItsRect(PrimitiveElement element) {
-    switch (element) {
-      case PE_Frame:
-      case PE_FrameLineEdit:
-      case PE_PanelLineEdit:
-      case PE_PanelButtonCommand:
-      case PE_FrameTabBarBase:
-      case PE_FrameMenu:
-        return true;
-      default:
-        return false;
-    }
   }
 };
 

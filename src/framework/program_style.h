@@ -1,7 +1,7 @@
 #pragma once
 
-// The look of every control: the platform-neutral Fusion style, with each frame fitted to the
-// screen's whole pixels. Never included outside src/framework.
+// The look of every control: the platform-neutral Fusion style, with the frames that would lose
+// a line between whole scales fitted to the screen's whole pixels. Never included outside src/framework.
 
 #include <QRectF>
 

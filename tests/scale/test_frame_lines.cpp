@@ -114,10 +114,9 @@ QRect InPixels(const QWidget* top, const QWidget* widget, qreal ratio) {
   for (Side side : framed.sides) {
     const bool vertical = side == Side::kLeft || side == Side::kRight;
     const int depth = side == Side::kTop && framed.topDepth ? framed.topDepth : framed.depth;
-    edges.push_back(vertical ? FindEdge(shot, box, side, box.top() + insetY,
-                                        box.bottom() + 1 - insetY, depth)
-                             : FindEdge(shot, box, side, box.left() + insetX,
-                                        box.right() + 1 - insetX, depth));
+    edges.push_back(
+        vertical ? FindEdge(shot, box, side, box.top() + insetY, box.bottom() + 1 - insetY, depth)
+                 : FindEdge(shot, box, side, box.left() + insetX, box.right() + 1 - insetX, depth));
   }
   int strongest = 0;
   for (const Edge& edge : edges) strongest = std::max(strongest, edge.strength);
@@ -133,9 +132,8 @@ QRect InPixels(const QWidget* top, const QWidget* widget, qreal ratio) {
   return result << framed.name << " at " << RectText(box) << ": edges " << found;
 }
 
-// The frames that a window shows now, each edge found in a grab of the whole window.
-void ExpectWholeFrames(const fw::Window& window, const std::vector<Framed>& frames) {
-  const QImage shot = window.Widget()->grab().toImage();
+// The frames that a grab of the whole window shows, each edge found in it.
+void ExpectWholeFrames(const QImage& shot, const std::vector<Framed>& frames) {
   for (const Framed& framed : frames) {
     EXPECT_TRUE(WholeFrame(shot, framed, shot.devicePixelRatio())) << "at scale " << gScale.data();
   }
@@ -172,8 +170,8 @@ std::vector<Framed> MainWindowFrames(const ControlWnd& main) {
   const QRect box = InPixels(top, panel, ratio);
   const int strip = int(std::ceil(bar->height() / 2.0 * ratio));
   const QRect pane = box.adjusted(0, strip - int(std::ceil(2 * ratio)), 0, 0);
-  frames.push_back({"TabPanel1", pane, {Side::kLeft, Side::kRight, Side::kBottom},
-                    int(std::ceil(3 * ratio))});
+  frames.push_back(
+      {"TabPanel1", pane, {Side::kLeft, Side::kRight, Side::kBottom}, int(std::ceil(3 * ratio))});
   const QRect barBox = InPixels(top, bar, ratio);
   frames.push_back({"TabPanel1 beside the tabs on the left",
                     QRect(pane.topLeft(), QPoint(barBox.left() - 1, pane.bottom())),
@@ -211,9 +209,8 @@ void ExpectCaptionsAtTheFramesLeft(const ControlWnd& main, const QImage& shot) {
     const Edge top = FindEdge(shot, pixels, Side::kTop, pixels.left() + inset,
                               pixels.right() - inset, pixels.height() / 4);
     const int frameLeft = pixels.left() + left.depth;
-    const int captionLeft =
-        LeftmostInk(shot, pixels.top(), pixels.top() + top.depth - 1, pixels.left() - slack,
-                    pixels.right(), 96);
+    const int captionLeft = LeftmostInk(shot, pixels.top(), pixels.top() + top.depth - 1,
+                                        pixels.left() - slack, pixels.right(), 96);
     EXPECT_LE(frameLeft - pixels.left(), slack)
         << box->Name() << ": the frame starts " << left.depth << " pixels in";
     EXPECT_LE(std::abs(captionLeft - frameLeft), slack)
@@ -277,7 +274,8 @@ ControlWnd& OpenMainWindow() {
   _LateStartup();
   AboutWnd& about = AboutWnd::Get();
   QApplication::processEvents();
-  EXPECT_DOUBLE_EQ(about.Widget()->devicePixelRatioF(), gScale.toDouble());
+  // Qt holds the ratio to a few decimal places.
+  EXPECT_NEAR(about.Widget()->devicePixelRatioF(), gScale.toDouble(), 1e-3);
   QTest::keyClick(about.Widget(), Qt::Key_Space);
   ControlWnd& main = ControlWnd::Get();
   QApplication::processEvents();
@@ -296,8 +294,8 @@ TEST(FrameLines, EveryFrameOfEachTabIsWholeAndInItsPlace) {
     main.TabPanel1().SetValue(tab);
     related[tab]->SetValue(true);
     QApplication::processEvents();
-    ExpectWholeFrames(main, MainWindowFrames(main));
     const QImage shot = main.Widget()->grab().toImage();
+    ExpectWholeFrames(shot, MainWindowFrames(main));
     ExpectCaptionsAtTheFramesLeft(main, shot);
     ExpectLightGrooves(main, shot);
     ExpectTheTabStripCentredAtTheTop(main, shot);
@@ -313,8 +311,10 @@ TEST(FrameLines, TheHelpTextsBorderIsWhole) {
   QApplication::processEvents();
   QWidget* top = help.Widget();
   const qreal ratio = top->devicePixelRatioF();
-  ExpectWholeFrames(help, {{"EditField1", InPixels(top, help.EditField1().Widget(), ratio),
-                            {Side::kRight, Side::kBottom}, int(std::ceil(3 * ratio))}});
+  ExpectWholeFrames(top->grab().toImage(), {{"EditField1",
+                                             InPixels(top, help.EditField1().Widget(), ratio),
+                                             {Side::kRight, Side::kBottom},
+                                             int(std::ceil(3 * ratio))}});
 }
 
 }  // namespace
