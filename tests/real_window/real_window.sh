@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The installed program on a virtual display, as a user starts it: the About window appears and
-# is photographed, its timer gives way to the main window, a turn of the wheel over the tabs keeps
-# what was typed, the keypad's decimal key types the point on a German layout, each tab is chosen
-# by a click on its caption and photographed, the Means help button opens a help window, whose
-# About item shows the About window again until a key press. The titles and window types are checked as the X server holds them, and every
-# picture for its size and colours.
+# The installed program on a virtual display, as a user starts it: the About window appears and is
+# photographed, its timer gives way to the main window, a turn of the wheel over the tabs keeps what
+# was typed, the keypad's decimal key types the point on a German layout, each tab is chosen by a
+# click on its caption and photographed, the Means help button opens a help window, whose About item
+# shows the About window again until a key press. The titles and window types are checked as the X
+# server holds them, and every picture for its size and colours.
 # Usage: real_window.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 
